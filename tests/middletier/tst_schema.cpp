@@ -1,0 +1,305 @@
+#include "tst_schema.h"
+
+#include "scratchaccountset.h"
+
+#include "db/accountset.h"
+#include "db/dbdialect.h"
+#include "db/schema.h"
+#include "db/schemamanager.h"
+#include "db/sqlrun.h"
+#include "db/systemparameters.h"
+#include "mterrors.h"
+#include "script/catalogue.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <QTest>
+
+namespace {
+
+QStringList lowered(const QStringList &names)
+{
+    QStringList result;
+    for (const QString &name : names)
+        result.append(name.toLower());
+    return result;
+}
+
+int errorNumberOf(const std::function<void()> &action)
+{
+    try {
+        action();
+    } catch (const LumoError &error) {
+        return error.number();
+    }
+    return 0;
+}
+
+} // namespace
+
+void TestSchema::declarationIsConsistent()
+{
+    for (const TableDecl &table : Schema::tables()) {
+        for (const ColumnDecl &column : table.columns) {
+            // SQLite can add a NOT NULL column to existing rows only with a default.
+            if (column.since > table.since && column.notNull)
+                QVERIFY2(!column.defaultValue.isEmpty(), qPrintable(table.name + QLatin1Char('.') + column.name));
+        }
+        for (const ForeignKeyDecl &fk : table.foreignKeys) {
+            const ColumnDecl *own = table.column(fk.column);
+            QVERIFY2(own && own->since == table.since, qPrintable(table.name + QLatin1Char('.') + fk.column));
+            const TableDecl *target = Schema::table(fk.refTable);
+            QVERIFY2(target && target->since <= table.since, qPrintable(fk.refTable));
+            QVERIFY2(target->column(fk.refColumn), qPrintable(fk.refTable + QLatin1Char('.') + fk.refColumn));
+        }
+    }
+}
+
+void TestSchema::holdsEveryColumnTheScriptsWrite()
+{
+    // The script executor writes these columns; an account set without one would refuse saves.
+    for (const script::TableDef &written : script::catalogue::tables) {
+        const TableDecl *table = Schema::table(QString::fromLatin1(written.name));
+        QVERIFY2(table, written.name);
+        for (const script::ColumnDef &column : written.columns) {
+            const ColumnDecl *declared = table->column(QString::fromLatin1(column.name));
+            QVERIFY2(declared, qPrintable(table->name + QLatin1Char('.') + QLatin1String(column.name)));
+            switch (column.kind) {
+            case script::ColumnKind::Integer:
+                QVERIFY(declared->type == ColumnType::Integer || declared->type == ColumnType::SmallInt ||
+                        declared->type == ColumnType::BigInt);
+                break;
+            case script::ColumnKind::Real:
+                QCOMPARE(declared->type, ColumnType::Real);
+                break;
+            case script::ColumnKind::Text:
+                QVERIFY(declared->type == ColumnType::Text || declared->type == ColumnType::LongText);
+                break;
+            case script::ColumnKind::Date:
+                QCOMPARE(declared->type, ColumnType::Date);
+                break;
+            }
+        }
+    }
+}
+
+void TestSchema::createsEveryDeclaredColumn_data()
+{
+    addBackendColumn();
+    addBackendRows();
+}
+
+void TestSchema::createsEveryDeclaredColumn()
+{
+    QFETCH(QString, backend);
+    REQUIRE_BACKEND(backend);
+    ScratchAccountSet scratch(backend, ScratchAccountSet::Content::Created);
+    const QSqlDatabase db = scratch.db();
+    const DbDialect &dialect = DbDialect::of(db);
+    QCOMPARE(SchemaManager(db, dialect).version(), Schema::CurrentVersion);
+    const QStringList tables = lowered(dialect.tableNames(db));
+    for (const TableDecl &table : Schema::tables()) {
+        QVERIFY2(tables.contains(table.name.toLower()), qPrintable(table.name));
+        const QStringList columns = lowered(dialect.columnNames(db, table.name));
+        QCOMPARE(columns.size(), table.columns.size());
+        for (const ColumnDecl &column : table.columns)
+            QVERIFY2(columns.contains(column.name.toLower()), qPrintable(table.name + QLatin1Char('.') + column.name));
+    }
+    // Every account set starts with its home currency and one row per system parameter.
+    QCOMPARE(SqlRun::scalar(db, QStringLiteral("SELECT FScale FROM t_Currency WHERE FCurrencyID=1")).toInt(), 2);
+    QCOMPARE(SqlRun::scalar(db, QStringLiteral("SELECT count(*) FROM t_SystemProfile")).toInt(),
+             int(SystemParameters::all().size()));
+}
+
+void TestSchema::migratesFromVersionOne_data()
+{
+    addBackendColumn();
+    addBackendRows();
+}
+
+void TestSchema::migratesFromVersionOne()
+{
+    QFETCH(QString, backend);
+    REQUIRE_BACKEND(backend);
+    ScratchAccountSet scratch(backend, ScratchAccountSet::Content::Nothing);
+    scratch.createAtVersion(1);
+    {
+        // What an older program left behind, without the version-2 tables and columns.
+        const AcctDbLocation location = AcctDbLocation::parse(scratch.acctDb());
+        QSqlDatabase old =
+            QSqlDatabase::addDatabase(DbDialect::of(location.backend()).driverName(), QStringLiteral("v1"));
+        old.setDatabaseName(location.isPostgres() ? location.databaseName() : location.filePath());
+        old.setHostName(location.host());
+        old.setPort(location.port());
+        old.setUserName(location.userName());
+        old.setPassword(location.password());
+        QVERIFY(old.open());
+        const DbDialect &dialect = DbDialect::of(old);
+        SqlRun::execAll(old, dialect.sessionSetup(location));
+        QCOMPARE(SchemaManager(old, dialect).version(), 1);
+        QVERIFY(!lowered(dialect.tableNames(old)).contains(QStringLiteral("t_auxclass")));
+        QVERIFY(!lowered(dialect.columnNames(old, QStringLiteral("t_ICItem"))).contains(QStringLiteral("fauxclassid")));
+        SqlRun::exec(old,
+                     QStringLiteral("INSERT INTO t_UnitGroup (FUnitGroupID, FNumber, FName) VALUES (7, '07', '旧组')"));
+        SqlRun::exec(old, QStringLiteral("INSERT INTO t_MeasureUnit (FMeasureUnitID, FUnitGroupID, FNumber, FName) "
+                                         "VALUES (70, 7, '070', '旧单位')"));
+        SqlRun::exec(old, QStringLiteral("INSERT INTO t_ICItem (FItemID, FNumber, FName, FUnitGroupID, FUnitID) "
+                                         "VALUES (5, 'OLD.1', '旧物料', 7, 70)"));
+        old.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("v1"));
+
+    // Opening the older account set brings it up to date and keeps its rows.
+    const QSqlDatabase db = scratch.db();
+    const DbDialect &dialect = DbDialect::of(db);
+    QCOMPARE(SchemaManager(db, dialect).version(), Schema::CurrentVersion);
+    QVERIFY(lowered(dialect.tableNames(db)).contains(QStringLiteral("t_auxclass")));
+    QCOMPARE(SqlRun::scalar(db, QStringLiteral("SELECT FName FROM t_ICItem WHERE FItemID=5")).toString(),
+             QStringLiteral("旧物料"));
+    QCOMPARE(SqlRun::scalar(db, QStringLiteral("SELECT FAuxClassID FROM t_ICItem WHERE FItemID=5")).toInt(), 0);
+    QCOMPARE(
+        SqlRun::scalar(db, QStringLiteral("SELECT count(*) FROM t_SystemProfile WHERE FKey='ShowFilterFormByInit'"))
+            .toInt(),
+        1);
+    // A second upgrade finds nothing to do.
+    QCOMPARE(AccountSet::migrate(scratch.acctDb()), Schema::CurrentVersion);
+}
+
+void TestSchema::dialectStatementsRunOnTheBackend_data()
+{
+    addBackendColumn();
+    addBackendRows();
+}
+
+void TestSchema::dialectStatementsRunOnTheBackend()
+{
+    QFETCH(QString, backend);
+    REQUIRE_BACKEND(backend);
+    ScratchAccountSet scratch(backend, ScratchAccountSet::Content::Created);
+    const QSqlDatabase db = scratch.db();
+    const DbDialect &dialect = DbDialect::of(db);
+    const QString table = QStringLiteral("t_SystemProfile");
+    const QStringList columns{QStringLiteral("FCategory"), QStringLiteral("FKey"), QStringLiteral("FValue"),
+                              QStringLiteral("FDescription")};
+    const QStringList key{QStringLiteral("FCategory"), QStringLiteral("FKey")};
+    const QString valueSql = QStringLiteral("SELECT FValue FROM t_SystemProfile WHERE FCategory='T' AND FKey='K'");
+
+    SqlRun::exec(db, dialect.upsert(table, columns, key),
+                 {QStringLiteral("T"), QStringLiteral("K"), QStringLiteral("1"), QStringLiteral("新")});
+    SqlRun::exec(db, dialect.upsert(table, columns, key),
+                 {QStringLiteral("T"), QStringLiteral("K"), QStringLiteral("2"), QStringLiteral("改")});
+    QCOMPARE(SqlRun::scalar(db, valueSql).toString(), QStringLiteral("2"));
+    SqlRun::exec(db, dialect.insertIgnore(table, columns),
+                 {QStringLiteral("T"), QStringLiteral("K"), QStringLiteral("3"), QStringLiteral("忽略")});
+    QCOMPARE(SqlRun::scalar(db, valueSql).toString(), QStringLiteral("2"));
+    QCOMPARE(SqlRun::scalar(db, QStringLiteral("SELECT count(*) FROM t_SystemProfile WHERE FCategory='T'")).toInt(), 1);
+
+    QCOMPARE(SqlRun::scalar(db, QStringLiteral("SELECT %1 FROM t_Currency WHERE FCurrencyID=1")
+                                    .arg(dialect.isNull(QStringLiteral("NULL"), QStringLiteral("FScale"))))
+                 .toInt(),
+             2);
+    SqlRun::exec(db,
+                 QStringLiteral(
+                     "INSERT INTO t_TaskMutex (FTaskID, FComputerName, FProcessID, FStartTime) VALUES (1, 'PC', 1, ?)"),
+                 {QDateTime(QDate(2024, 3, 5), QTime(23, 59, 58))});
+    QCOMPARE(SqlRun::scalar(
+                 db, QStringLiteral("SELECT %1 FROM t_TaskMutex").arg(dialect.dateText(QStringLiteral("FStartTime"))))
+                 .toString(),
+             QStringLiteral("2024-03-05"));
+}
+
+void TestSchema::refusesWhatIsNotAnAccountSet()
+{
+    QTemporaryDir dir;
+    const QString missing = dir.filePath(QStringLiteral("missing.db"));
+    QCOMPARE(errorNumberOf([&] { AccountSet::open(missing); }), MtError::AcctDbNotFound);
+    QVERIFY2(!QFile::exists(missing), "opening must not create an account set by accident");
+
+    const QString stranger = dir.filePath(QStringLiteral("stranger.db"));
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("stranger"));
+        db.setDatabaseName(stranger);
+        QVERIFY(db.open());
+        SqlRun::exec(db, QStringLiteral("CREATE TABLE notes (x INTEGER)"));
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("stranger"));
+    QCOMPARE(errorNumberOf([&] { AccountSet::open(stranger); }), MtError::NotAnAccountSet);
+    QCOMPARE(errorNumberOf([&] { AccountSet::create(stranger); }), MtError::AcctDbExists);
+    AccountSet::close(stranger);
+
+    QCOMPARE(errorNumberOf([] { AccountSet::fromPropsString(QStringLiteral("UserName=a;UserID=1;")); }),
+             MtError::NoAcctDb);
+}
+
+void TestSchema::refusesNewerAccountSet()
+{
+    ScratchAccountSet scratch(ScratchAccountSet::Sqlite, ScratchAccountSet::Content::Created);
+    SqlRun::exec(scratch.db(), QStringLiteral("INSERT INTO t_SchemaVersion (FVersion, FAppliedAt) VALUES (?, ?)"),
+                 {Schema::CurrentVersion + 1, QStringLiteral("2099-01-01")});
+    AccountSet::close(scratch.acctDb());
+    QCOMPARE(errorNumberOf([&] { AccountSet::open(scratch.acctDb()); }), MtError::SchemaTooNew);
+}
+
+void TestSchema::parsesLocations_data()
+{
+    QTest::addColumn<QString>("acctDb");
+    QTest::addColumn<bool>("postgres");
+    QTest::addColumn<QString>("host");
+    QTest::addColumn<int>("port");
+    QTest::addColumn<QString>("user");
+    QTest::addColumn<QString>("password");
+    QTest::addColumn<QString>("database");
+    QTest::addColumn<QString>("schema");
+
+    QTest::newRow("file") << "/data/账套/demo.db" << false << "" << 5432 << ""
+                          << ""
+                          << ""
+                          << "";
+    QTest::newRow("uri") << "postgresql://acct:s%3Bcret@db.example:6543/company" << true << "db.example" << 6543
+                         << "acct"
+                         << "s;cret"
+                         << "company"
+                         << "";
+    QTest::newRow("default port, schema")
+        << "postgres://acct@localhost/company?schema=year_2024" << true << "localhost" << 5432 << "acct"
+        << ""
+        << "company"
+        << "year_2024";
+}
+
+void TestSchema::parsesLocations()
+{
+    QFETCH(QString, acctDb);
+    QFETCH(bool, postgres);
+    const AcctDbLocation location = AcctDbLocation::parse(acctDb);
+    QCOMPARE(location.isPostgres(), postgres);
+    if (!postgres) {
+        QCOMPARE(location.filePath(), acctDb);
+        return;
+    }
+    QTEST(location.host(), "host");
+    QTEST(location.port(), "port");
+    QTEST(location.userName(), "user");
+    QTEST(location.password(), "password");
+    QTEST(location.databaseName(), "database");
+    QTEST(location.schema(), "schema");
+    QVERIFY2(!location.key().contains(location.password()) || location.password().isEmpty(),
+             "the password stays out of connection names");
+}
+
+void TestSchema::refusesBadLocations_data()
+{
+    QTest::addColumn<QString>("acctDb");
+    QTest::newRow("empty") << "  ";
+    QTest::newRow("no database") << "postgresql://acct@localhost";
+    QTest::newRow("no host") << "postgresql:///company";
+    QTest::newRow("schema with SQL") << "postgresql://acct@localhost/company?schema=x;drop%20table%20t";
+    QTest::newRow("unknown parameter") << "postgresql://acct@localhost/company?sslmode=disable";
+}
+
+void TestSchema::refusesBadLocations()
+{
+    QFETCH(QString, acctDb);
+    QCOMPARE(errorNumberOf([&] { AcctDbLocation::parse(acctDb); }), MtError::BadAcctDb);
+}

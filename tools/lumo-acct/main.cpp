@@ -1,0 +1,72 @@
+#include "acctcommands.h"
+
+#include "frame/automation/lumoerror.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+
+namespace {
+
+const QString CreateCommand = QStringLiteral("create");
+const QString MigrateCommand = QStringLiteral("migrate");
+const QString DemoCommand = QStringLiteral("demo");
+const QString InspectCommand = QStringLiteral("inspect");
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("lumo-acct"));
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Account-set administration. PATH is a SQLite file or "
+                                                    "postgresql://user:password@host:port/dbname[?schema=NAME]."));
+    parser.addHelpOption();
+    parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("create | migrate | demo | inspect"));
+    parser.addPositionalArgument(QStringLiteral("path"), QStringLiteral("the account set"));
+    const QCommandLineOption itemsOption(QStringLiteral("items"), QStringLiteral("demo: generated items"),
+                                         QStringLiteral("N"), QStringLiteral("0"));
+    const QCommandLineOption warehousesOption(QStringLiteral("warehouses"),
+                                              QStringLiteral("demo: generated warehouses holding every generated item"),
+                                              QStringLiteral("W"), QStringLiteral("0"));
+    parser.addOption(itemsOption);
+    parser.addOption(warehousesOption);
+    parser.process(app);
+
+    const QStringList args = parser.positionalArguments();
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    if (args.size() != 2) {
+        err << parser.helpText();
+        return 2;
+    }
+    const QString command = args.at(0);
+    const QString path = args.at(1);
+    bool itemsOk = false;
+    bool warehousesOk = false;
+    const int items = parser.value(itemsOption).toInt(&itemsOk);
+    const int warehouses = parser.value(warehousesOption).toInt(&warehousesOk);
+    if (!itemsOk || !warehousesOk || items < 0 || warehouses < 0) {
+        err << "--items and --warehouses take whole numbers of 0 or more.\n";
+        return 2;
+    }
+    try {
+        if (command == CreateCommand)
+            AcctCommands::create(path, out);
+        else if (command == MigrateCommand)
+            AcctCommands::migrate(path, out);
+        else if (command == DemoCommand)
+            AcctCommands::demo(path, items, warehouses, out);
+        else if (command == InspectCommand)
+            AcctCommands::inspect(path, out);
+        else {
+            err << "Unknown command: " << command << "\n" << parser.helpText();
+            return 2;
+        }
+    } catch (const LumoError &error) {
+        err << error.description() << "\n";
+        return 1;
+    }
+    return 0;
+}
