@@ -4,6 +4,8 @@
 
 #include <QString>
 
+class QSqlDatabase;
+
 // Where an account set lives, as the property string names it under "AcctDB": a SQLite file
 // path, or a PostgreSQL database written as postgresql://user:password@host:port/dbname. A URI
 // may add ?schema=NAME to keep the account set in one schema of a shared database (the test
@@ -35,6 +37,10 @@ public:
     QString key() const;
     // For messages: the file path, or the URI without the password.
     QString displayName() const;
+
+    // Points a connection that is not open yet at this account set: the file, or the server,
+    // database, user and password.
+    void configure(QSqlDatabase &db) const;
 
 private:
     Backend m_backend = Backend::SQLite;
