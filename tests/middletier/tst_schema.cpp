@@ -16,6 +16,8 @@
 #include <QFile>
 #include <QTest>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 QStringList lowered(const QStringList &names)
@@ -67,8 +69,8 @@ void TestSchema::holdsEveryColumnTheScriptsWrite()
             QVERIFY2(declared, qPrintable(table->name + QLatin1Char('.') + QLatin1String(column.name)));
             switch (column.kind) {
             case script::ColumnKind::Integer:
-                QVERIFY(declared->type == ColumnType::Integer || declared->type == ColumnType::SmallInt ||
-                        declared->type == ColumnType::BigInt);
+                QVERIFY(declared->type == ColumnType::Integer || declared->type == ColumnType::SmallInt
+                        || declared->type == ColumnType::BigInt);
                 break;
             case script::ColumnKind::Real:
                 QCOMPARE(declared->type, ColumnType::Real);
@@ -107,8 +109,8 @@ void TestSchema::createsEveryDeclaredColumn()
             QVERIFY2(columns.contains(column.name.toLower()), qPrintable(table.name + QLatin1Char('.') + column.name));
     }
     // Every account set starts with its home currency and one row per system parameter.
-    QCOMPARE(SqlRun::scalar(db, QStringLiteral("SELECT FScale FROM t_Currency WHERE FCurrencyID=1")).toInt(), 2);
-    QCOMPARE(SqlRun::scalar(db, QStringLiteral("SELECT count(*) FROM t_SystemProfile")).toInt(),
+    QCOMPARE(SqlRun::scalar(db, u"SELECT FScale FROM t_Currency WHERE FCurrencyID=1"_s).toInt(), 2);
+    QCOMPARE(SqlRun::scalar(db, u"SELECT count(*) FROM t_SystemProfile"_s).toInt(),
              int(SystemParameters::all().size()));
 }
 
@@ -127,52 +129,49 @@ void TestSchema::migratesFromVersionOne()
     {
         // What an older program left behind, without the version-2 tables and columns.
         const AcctDbLocation location = AcctDbLocation::parse(scratch.acctDb());
-        QSqlDatabase old =
-            QSqlDatabase::addDatabase(SqlDialect::of(location.backend()).driverName(), QStringLiteral("v1"));
+        QSqlDatabase old = QSqlDatabase::addDatabase(SqlDialect::of(location.backend()).driverName(), u"v1"_s);
         location.configure(old);
         QVERIFY(old.open());
         const SqlDialect &dialect = SqlDialect::of(old);
         SqlRun::execAll(old, dialect.sessionSetup(location.schema()));
         QCOMPARE(SchemaManager(old, dialect).version(), 1);
-        QVERIFY(!lowered(dialect.tableNames(old)).contains(QStringLiteral("t_auxclass")));
-        QVERIFY(!lowered(dialect.columnNames(old, QStringLiteral("t_ICItem"))).contains(QStringLiteral("fauxclassid")));
+        QVERIFY(!lowered(dialect.tableNames(old)).contains(u"t_auxclass"_s));
+        QVERIFY(!lowered(dialect.columnNames(old, u"t_ICItem"_s)).contains(u"fauxclassid"_s));
+        SqlRun::exec(old, u"INSERT INTO t_UnitGroup (FUnitGroupID, FNumber, FName) VALUES (7, '07', '旧组')"_s);
         SqlRun::exec(old,
-                     QStringLiteral("INSERT INTO t_UnitGroup (FUnitGroupID, FNumber, FName) VALUES (7, '07', '旧组')"));
-        SqlRun::exec(old, QStringLiteral("INSERT INTO t_MeasureUnit (FMeasureUnitID, FUnitGroupID, FNumber, FName) "
-                                         "VALUES (70, 7, '070', '旧单位')"));
-        SqlRun::exec(old, QStringLiteral("INSERT INTO t_ICItem (FItemID, FNumber, FName, FUnitGroupID, FUnitID) "
-                                         "VALUES (5, 'OLD.1', '旧物料', 7, 70)"));
+                     u"INSERT INTO t_MeasureUnit (FMeasureUnitID, FUnitGroupID, FNumber, FName) "
+                     "VALUES (70, 7, '070', '旧单位')"_s);
+        SqlRun::exec(old,
+                     u"INSERT INTO t_ICItem (FItemID, FNumber, FName, FUnitGroupID, FUnitID) "
+                     "VALUES (5, 'OLD.1', '旧物料', 7, 70)"_s);
         // Balance rows from before the place totals: two lines of one item row, and another place.
-        SqlRun::exec(old, QStringLiteral("INSERT INTO t_Stock (FItemID, FNumber, FName) VALUES (3, '03', '旧仓')"));
-        const QString line = QStringLiteral("INSERT INTO ICInvInitial (FBrNo, FPeriod, FStockID, FSPID, FItemID, "
-                                            "FUnitID, FBatchNo, FAuxPropID, FAuxBegQty, FBegBal, FFieldCompose) "
-                                            "VALUES ('0', 1, 3, ?, 5, 70, ?, 0, ?, ?, '')");
-        SqlRun::exec(old, line, {0, QStringLiteral("A"), 2.0, 20.5});
-        SqlRun::exec(old, line, {0, QStringLiteral("B"), 3.0, 30.25});
+        SqlRun::exec(old, u"INSERT INTO t_Stock (FItemID, FNumber, FName) VALUES (3, '03', '旧仓')"_s);
+        const QString line = u"INSERT INTO ICInvInitial (FBrNo, FPeriod, FStockID, FSPID, FItemID, "
+                             "FUnitID, FBatchNo, FAuxPropID, FAuxBegQty, FBegBal, FFieldCompose) "
+                             "VALUES ('0', 1, 3, ?, 5, 70, ?, 0, ?, ?, '')"_s;
+        SqlRun::exec(old, line, {0, u"A"_s, 2.0, 20.5});
+        SqlRun::exec(old, line, {0, u"B"_s, 3.0, 30.25});
         SqlRun::exec(old, line, {4, QString(QLatin1String("")), 1.0, 9.0});
         old.close();
     }
-    QSqlDatabase::removeDatabase(QStringLiteral("v1"));
+    QSqlDatabase::removeDatabase(u"v1"_s);
 
     // Opening the older account set brings it up to date and keeps its rows.
     const QSqlDatabase db = scratch.db();
     const SqlDialect &dialect = SqlDialect::of(db);
     QCOMPARE(SchemaManager(db, dialect).version(), Schema::CurrentVersion);
-    QVERIFY(lowered(dialect.tableNames(db)).contains(QStringLiteral("t_auxclass")));
-    QCOMPARE(SqlRun::scalar(db, QStringLiteral("SELECT FName FROM t_ICItem WHERE FItemID=5")).toString(),
-             QStringLiteral("旧物料"));
-    QCOMPARE(SqlRun::scalar(db, QStringLiteral("SELECT FAuxClassID FROM t_ICItem WHERE FItemID=5")).toInt(), 0);
-    QCOMPARE(
-        SqlRun::scalar(db, QStringLiteral("SELECT count(*) FROM t_SystemProfile WHERE FKey='ShowFilterFormByInit'"))
-            .toInt(),
-        1);
+    QVERIFY(lowered(dialect.tableNames(db)).contains(u"t_auxclass"_s));
+    QCOMPARE(SqlRun::scalar(db, u"SELECT FName FROM t_ICItem WHERE FItemID=5"_s).toString(), u"旧物料"_s);
+    QCOMPARE(SqlRun::scalar(db, u"SELECT FAuxClassID FROM t_ICItem WHERE FItemID=5"_s).toInt(), 0);
+    QCOMPARE(SqlRun::scalar(db, u"SELECT count(*) FROM t_SystemProfile WHERE FKey='ShowFilterFormByInit'"_s).toInt(),
+             1);
     // The place totals of the rows already there are filled in by the upgrade.
     const auto totals = [&](int spId) {
         QSqlQuery query = SqlRun::exec(db, PlaceTotals::select(), {3, spId, 1});
         // Item rows, opening quantity, opening amount.
-        return query.next() ? QList<double>{query.value(0).toDouble(), query.value(10).toDouble(),
-                                            query.value(11).toDouble()}
-                            : QList<double>{};
+        return query.next()
+            ? QList<double>{query.value(0).toDouble(), query.value(10).toDouble(), query.value(11).toDouble()}
+            : QList<double>{};
     };
     QCOMPARE(totals(0), (QList<double>{1, 5.0, 50.75}));
     QCOMPARE(totals(4), (QList<double>{1, 1.0, 9.0}));
@@ -193,65 +192,55 @@ void TestSchema::dialectStatementsRunOnTheBackend()
     ScratchAccountSet scratch(backend, ScratchAccountSet::Content::Created);
     const QSqlDatabase db = scratch.db();
     const SqlDialect &dialect = SqlDialect::of(db);
-    const QString table = QStringLiteral("t_SystemProfile");
-    const QStringList columns{QStringLiteral("FCategory"), QStringLiteral("FKey"), QStringLiteral("FValue"),
-                              QStringLiteral("FDescription")};
-    const QStringList key{QStringLiteral("FCategory"), QStringLiteral("FKey")};
-    const QString valueSql = QStringLiteral("SELECT FValue FROM t_SystemProfile WHERE FCategory='T' AND FKey='K'");
+    const QString table = u"t_SystemProfile"_s;
+    const QStringList columns{u"FCategory"_s, u"FKey"_s, u"FValue"_s, u"FDescription"_s};
+    const QStringList key{u"FCategory"_s, u"FKey"_s};
+    const QString valueSql = u"SELECT FValue FROM t_SystemProfile WHERE FCategory='T' AND FKey='K'"_s;
 
-    SqlRun::exec(db, dialect.upsert(table, columns, key),
-                 {QStringLiteral("T"), QStringLiteral("K"), QStringLiteral("1"), QStringLiteral("新")});
-    SqlRun::exec(db, dialect.upsert(table, columns, key),
-                 {QStringLiteral("T"), QStringLiteral("K"), QStringLiteral("2"), QStringLiteral("改")});
-    QCOMPARE(SqlRun::scalar(db, valueSql).toString(), QStringLiteral("2"));
-    SqlRun::exec(db, dialect.insertIgnore(table, columns),
-                 {QStringLiteral("T"), QStringLiteral("K"), QStringLiteral("3"), QStringLiteral("忽略")});
-    QCOMPARE(SqlRun::scalar(db, valueSql).toString(), QStringLiteral("2"));
-    QCOMPARE(SqlRun::scalar(db, QStringLiteral("SELECT count(*) FROM t_SystemProfile WHERE FCategory='T'")).toInt(), 1);
+    SqlRun::exec(db, dialect.upsert(table, columns, key), {u"T"_s, u"K"_s, u"1"_s, u"新"_s});
+    SqlRun::exec(db, dialect.upsert(table, columns, key), {u"T"_s, u"K"_s, u"2"_s, u"改"_s});
+    QCOMPARE(SqlRun::scalar(db, valueSql).toString(), u"2"_s);
+    SqlRun::exec(db, dialect.insertIgnore(table, columns), {u"T"_s, u"K"_s, u"3"_s, u"忽略"_s});
+    QCOMPARE(SqlRun::scalar(db, valueSql).toString(), u"2"_s);
+    QCOMPARE(SqlRun::scalar(db, u"SELECT count(*) FROM t_SystemProfile WHERE FCategory='T'"_s).toInt(), 1);
 
-    QCOMPARE(SqlRun::scalar(db, QStringLiteral("SELECT %1 FROM t_Currency WHERE FCurrencyID=1")
-                                    .arg(dialect.isNull(QStringLiteral("NULL"), QStringLiteral("FScale"))))
+    QCOMPARE(SqlRun::scalar(
+                 db, u"SELECT %1 FROM t_Currency WHERE FCurrencyID=1"_s.arg(dialect.isNull(u"NULL"_s, u"FScale"_s)))
                  .toInt(),
              2);
     SqlRun::exec(db,
-                 QStringLiteral(
-                     "INSERT INTO t_TaskMutex (FTaskID, FComputerName, FProcessID, FStartTime) VALUES (1, 'PC', 1, ?)"),
+                 u"INSERT INTO t_TaskMutex (FTaskID, FComputerName, FProcessID, FStartTime) VALUES (1, 'PC', 1, ?)"_s,
                  {QDateTime(QDate(2024, 3, 5), QTime(23, 59, 58))});
-    QCOMPARE(SqlRun::scalar(
-                 db, QStringLiteral("SELECT %1 FROM t_TaskMutex").arg(dialect.dateText(QStringLiteral("FStartTime"))))
-                 .toString(),
-             QStringLiteral("2024-03-05"));
+    QCOMPARE(SqlRun::scalar(db, u"SELECT %1 FROM t_TaskMutex"_s.arg(dialect.dateText(u"FStartTime"_s))).toString(),
+             u"2024-03-05"_s);
 }
 
-void TestSchema::refusesWhatIsNotAnAccountSet()
+void TestSchema::refusesWhatItCannotOpen()
 {
     QTemporaryDir dir;
-    const QString missing = dir.filePath(QStringLiteral("missing.db"));
+    const QString missing = dir.filePath(u"missing.db"_s);
     QCOMPARE(errorNumberOf([&] { AccountSet::open(missing); }), MtError::AcctDbNotFound);
     QVERIFY2(!QFile::exists(missing), "opening must not create an account set by accident");
 
-    const QString stranger = dir.filePath(QStringLiteral("stranger.db"));
+    const QString stranger = dir.filePath(u"stranger.db"_s);
     {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("stranger"));
+        QSqlDatabase db = QSqlDatabase::addDatabase(u"QSQLITE"_s, u"stranger"_s);
         db.setDatabaseName(stranger);
         QVERIFY(db.open());
-        SqlRun::exec(db, QStringLiteral("CREATE TABLE notes (x INTEGER)"));
+        SqlRun::exec(db, u"CREATE TABLE notes (x INTEGER)"_s);
         db.close();
     }
-    QSqlDatabase::removeDatabase(QStringLiteral("stranger"));
+    QSqlDatabase::removeDatabase(u"stranger"_s);
     QCOMPARE(errorNumberOf([&] { AccountSet::open(stranger); }), MtError::NotAnAccountSet);
     QCOMPARE(errorNumberOf([&] { AccountSet::create(stranger); }), MtError::AcctDbExists);
     AccountSet::close(stranger);
 
-    QCOMPARE(errorNumberOf([] { AccountSet::fromPropsString(QStringLiteral("UserName=a;UserID=1;")); }),
-             MtError::NoAcctDb);
-}
+    QCOMPARE(errorNumberOf([] { AccountSet::fromPropsString(u"UserName=a;UserID=1;"_s); }), MtError::NoAcctDb);
 
-void TestSchema::refusesNewerAccountSet()
-{
+    // An account set of a newer program is left alone.
     ScratchAccountSet scratch(ScratchAccountSet::Sqlite, ScratchAccountSet::Content::Created);
-    SqlRun::exec(scratch.db(), QStringLiteral("INSERT INTO t_SchemaVersion (FVersion, FAppliedAt) VALUES (?, ?)"),
-                 {Schema::CurrentVersion + 1, QStringLiteral("2099-01-01")});
+    SqlRun::exec(scratch.db(), u"INSERT INTO t_SchemaVersion (FVersion, FAppliedAt) VALUES (?, ?)"_s,
+                 {Schema::CurrentVersion + 1, u"2099-01-01"_s});
     AccountSet::close(scratch.acctDb());
     QCOMPARE(errorNumberOf([&] { AccountSet::open(scratch.acctDb()); }), MtError::SchemaTooNew);
 }
@@ -267,20 +256,11 @@ void TestSchema::parsesLocations_data()
     QTest::addColumn<QString>("database");
     QTest::addColumn<QString>("schema");
 
-    QTest::newRow("file") << "/data/账套/demo.db" << false << "" << 5432 << ""
-                          << ""
-                          << ""
-                          << "";
-    QTest::newRow("uri") << "postgresql://acct:s%3Bcret@db.example:6543/company" << true << "db.example" << 6543
-                         << "acct"
-                         << "s;cret"
-                         << "company"
-                         << "";
-    QTest::newRow("default port, schema")
-        << "postgres://acct@localhost/company?schema=year_2024" << true << "localhost" << 5432 << "acct"
-        << ""
-        << "company"
-        << "year_2024";
+    QTest::newRow("file") << "/data/账套/demo.db" << false << "" << 5432 << "" << "" << "" << "";
+    QTest::newRow("uri") << "postgresql://acct:s%3Bcret@db.example:6543/company" << true << "db.example" << 6543 << "acct"
+                         << "s;cret" << "company" << "";
+    QTest::newRow("default port, schema") << "postgres://acct@localhost/company?schema=year_2024" << true << "localhost"
+                                          << 5432 << "acct" << "" << "company" << "year_2024";
 }
 
 void TestSchema::parsesLocations()
