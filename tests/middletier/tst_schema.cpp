@@ -1,6 +1,7 @@
 #include "tst_schema.h"
 
 #include "scratchaccountset.h"
+#include "servicecalls.h"
 
 #include "db/accountset.h"
 #include "db/placetotals.h"
@@ -17,6 +18,7 @@
 #include <QTest>
 
 using namespace Qt::StringLiterals;
+using ServiceCalls::errorNumberOf;
 
 namespace {
 
@@ -26,16 +28,6 @@ QStringList lowered(const QStringList &names)
     for (const QString &name : names)
         result.append(name.toLower());
     return result;
-}
-
-int errorNumberOf(const std::function<void()> &action)
-{
-    try {
-        action();
-    } catch (const LumoError &error) {
-        return error.number();
-    }
-    return 0;
 }
 
 } // namespace
@@ -248,53 +240,41 @@ void TestSchema::refusesWhatItCannotOpen()
 void TestSchema::parsesLocations_data()
 {
     QTest::addColumn<QString>("acctDb");
+    QTest::addColumn<bool>("refused");
     QTest::addColumn<bool>("postgres");
-    QTest::addColumn<QString>("host");
-    QTest::addColumn<int>("port");
-    QTest::addColumn<QString>("user");
-    QTest::addColumn<QString>("password");
-    QTest::addColumn<QString>("database");
-    QTest::addColumn<QString>("schema");
+    QTest::addColumn<QStringList>("parts"); // host, port, user, password, database, schema
 
-    QTest::newRow("file") << "/data/账套/demo.db" << false << "" << 5432 << "" << "" << "" << "";
-    QTest::newRow("uri") << "postgresql://acct:s%3Bcret@db.example:6543/company" << true << "db.example" << 6543 << "acct"
-                         << "s;cret" << "company" << "";
-    QTest::newRow("default port, schema") << "postgres://acct@localhost/company?schema=year_2024" << true << "localhost"
-                                          << 5432 << "acct" << "" << "company" << "year_2024";
+    QTest::newRow("file") << "/data/账套/demo.db" << false << false << QStringList{};
+    QTest::newRow("uri") << "postgresql://acct:s%3Bcret@db.example:6543/company" << false << true
+                         << QStringList{u"db.example"_s, u"6543"_s, u"acct"_s, u"s;cret"_s, u"company"_s, u""_s};
+    QTest::newRow("default port, schema") << "postgres://acct@localhost/company?schema=year_2024" << false << true
+                                          << QStringList{u"localhost"_s, u"5432"_s, u"acct"_s, u""_s, u"company"_s,
+                                                         u"year_2024"_s};
+    for (const char *bad : {"  ", "postgresql://acct@localhost", "postgresql:///company",
+                            "postgresql://acct@localhost/company?schema=x;drop%20table%20t",
+                            "postgresql://acct@localhost/company?sslmode=disable"})
+        QTest::newRow(bad) << QString::fromLatin1(bad) << true << false << QStringList{};
 }
 
 void TestSchema::parsesLocations()
 {
     QFETCH(QString, acctDb);
+    QFETCH(bool, refused);
     QFETCH(bool, postgres);
+    QFETCH(QStringList, parts);
+    if (refused) {
+        QCOMPARE(errorNumberOf([&] { AcctDbLocation::parse(acctDb); }), MtError::BadAcctDb);
+        return;
+    }
     const AcctDbLocation location = AcctDbLocation::parse(acctDb);
     QCOMPARE(location.isPostgres(), postgres);
     if (!postgres) {
         QCOMPARE(location.filePath(), acctDb);
         return;
     }
-    QTEST(location.host(), "host");
-    QTEST(location.port(), "port");
-    QTEST(location.userName(), "user");
-    QTEST(location.password(), "password");
-    QTEST(location.databaseName(), "database");
-    QTEST(location.schema(), "schema");
-    QVERIFY2(!location.key().contains(location.password()) || location.password().isEmpty(),
+    QCOMPARE((QStringList{location.host(), QString::number(location.port()), location.userName(), location.password(),
+                          location.databaseName(), location.schema()}),
+             parts);
+    QVERIFY2(location.password().isEmpty() || !location.key().contains(location.password()),
              "the password stays out of connection names");
-}
-
-void TestSchema::refusesBadLocations_data()
-{
-    QTest::addColumn<QString>("acctDb");
-    QTest::newRow("empty") << "  ";
-    QTest::newRow("no database") << "postgresql://acct@localhost";
-    QTest::newRow("no host") << "postgresql:///company";
-    QTest::newRow("schema with SQL") << "postgresql://acct@localhost/company?schema=x;drop%20table%20t";
-    QTest::newRow("unknown parameter") << "postgresql://acct@localhost/company?sslmode=disable";
-}
-
-void TestSchema::refusesBadLocations()
-{
-    QFETCH(QString, acctDb);
-    QCOMPARE(errorNumberOf([&] { AcctDbLocation::parse(acctDb); }), MtError::BadAcctDb);
 }
