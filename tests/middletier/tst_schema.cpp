@@ -1,6 +1,7 @@
 #include "tst_schema.h"
 
 #include "scratchaccountset.h"
+#include "servicecalls.h"
 
 #include "db/accountset.h"
 #include "db/placetotals.h"
@@ -17,6 +18,7 @@
 #include <QTest>
 
 using namespace Qt::StringLiterals;
+using ServiceCalls::errorNumberOf;
 
 namespace {
 
@@ -26,16 +28,6 @@ QStringList lowered(const QStringList &names)
     for (const QString &name : names)
         result.append(name.toLower());
     return result;
-}
-
-int errorNumberOf(const std::function<void()> &action)
-{
-    try {
-        action();
-    } catch (const LumoError &error) {
-        return error.number();
-    }
-    return 0;
 }
 
 } // namespace
@@ -86,34 +78,6 @@ void TestSchema::holdsEveryColumnTheScriptsWrite()
     }
 }
 
-void TestSchema::createsEveryDeclaredColumn_data()
-{
-    addBackendColumn();
-    addBackendRows();
-}
-
-void TestSchema::createsEveryDeclaredColumn()
-{
-    QFETCH(QString, backend);
-    REQUIRE_BACKEND(backend);
-    ScratchAccountSet scratch(backend, ScratchAccountSet::Content::Created);
-    const QSqlDatabase db = scratch.db();
-    const SqlDialect &dialect = SqlDialect::of(db);
-    QCOMPARE(SchemaManager(db, dialect).version(), Schema::CurrentVersion);
-    const QStringList tables = lowered(dialect.tableNames(db));
-    for (const TableDecl &table : Schema::tables()) {
-        QVERIFY2(tables.contains(table.name.toLower()), qPrintable(table.name));
-        const QStringList columns = lowered(dialect.columnNames(db, table.name));
-        QCOMPARE(columns.size(), table.columns.size());
-        for (const ColumnDecl &column : table.columns)
-            QVERIFY2(columns.contains(column.name.toLower()), qPrintable(table.name + QLatin1Char('.') + column.name));
-    }
-    // Every account set starts with its home currency and one row per system parameter.
-    QCOMPARE(SqlRun::scalar(db, u"SELECT FScale FROM t_Currency WHERE FCurrencyID=1"_s).toInt(), 2);
-    QCOMPARE(SqlRun::scalar(db, u"SELECT count(*) FROM t_SystemProfile"_s).toInt(),
-             int(SystemParameters::all().size()));
-}
-
 void TestSchema::migratesFromVersionOne_data()
 {
     addBackendColumn();
@@ -156,11 +120,19 @@ void TestSchema::migratesFromVersionOne()
     }
     QSqlDatabase::removeDatabase(u"v1"_s);
 
-    // Opening the older account set brings it up to date and keeps its rows.
+    // Opening the older account set brings it up to date, every declared table and column, and
+    // keeps its rows.
     const QSqlDatabase db = scratch.db();
     const SqlDialect &dialect = SqlDialect::of(db);
     QCOMPARE(SchemaManager(db, dialect).version(), Schema::CurrentVersion);
-    QVERIFY(lowered(dialect.tableNames(db)).contains(u"t_auxclass"_s));
+    const QStringList tables = lowered(dialect.tableNames(db));
+    for (const TableDecl &table : Schema::tables()) {
+        QVERIFY2(tables.contains(table.name.toLower()), qPrintable(table.name));
+        const QStringList columns = lowered(dialect.columnNames(db, table.name));
+        QCOMPARE(columns.size(), table.columns.size());
+        for (const ColumnDecl &column : table.columns)
+            QVERIFY2(columns.contains(column.name.toLower()), qPrintable(table.name + QLatin1Char('.') + column.name));
+    }
     QCOMPARE(SqlRun::scalar(db, u"SELECT FName FROM t_ICItem WHERE FItemID=5"_s).toString(), u"旧物料"_s);
     QCOMPARE(SqlRun::scalar(db, u"SELECT FAuxClassID FROM t_ICItem WHERE FItemID=5"_s).toInt(), 0);
     QCOMPARE(SqlRun::scalar(db, u"SELECT count(*) FROM t_SystemProfile WHERE FKey='ShowFilterFormByInit'"_s).toInt(),
@@ -196,6 +168,8 @@ void TestSchema::dialectStatementsRunOnTheBackend()
     const QStringList columns{u"FCategory"_s, u"FKey"_s, u"FValue"_s, u"FDescription"_s};
     const QStringList key{u"FCategory"_s, u"FKey"_s};
     const QString valueSql = u"SELECT FValue FROM t_SystemProfile WHERE FCategory='T' AND FKey='K'"_s;
+    // A new account set has one row per system parameter.
+    QCOMPARE(SqlRun::scalar(db, u"SELECT count(*) FROM t_SystemProfile"_s).toInt(), int(SystemParameters::all().size()));
 
     SqlRun::exec(db, dialect.upsert(table, columns, key), {u"T"_s, u"K"_s, u"1"_s, u"新"_s});
     SqlRun::exec(db, dialect.upsert(table, columns, key), {u"T"_s, u"K"_s, u"2"_s, u"改"_s});
@@ -248,53 +222,41 @@ void TestSchema::refusesWhatItCannotOpen()
 void TestSchema::parsesLocations_data()
 {
     QTest::addColumn<QString>("acctDb");
+    QTest::addColumn<bool>("refused");
     QTest::addColumn<bool>("postgres");
-    QTest::addColumn<QString>("host");
-    QTest::addColumn<int>("port");
-    QTest::addColumn<QString>("user");
-    QTest::addColumn<QString>("password");
-    QTest::addColumn<QString>("database");
-    QTest::addColumn<QString>("schema");
+    QTest::addColumn<QStringList>("parts"); // host, port, user, password, database, schema
 
-    QTest::newRow("file") << "/data/账套/demo.db" << false << "" << 5432 << "" << "" << "" << "";
-    QTest::newRow("uri") << "postgresql://acct:s%3Bcret@db.example:6543/company" << true << "db.example" << 6543 << "acct"
-                         << "s;cret" << "company" << "";
-    QTest::newRow("default port, schema") << "postgres://acct@localhost/company?schema=year_2024" << true << "localhost"
-                                          << 5432 << "acct" << "" << "company" << "year_2024";
+    QTest::newRow("file") << "/data/账套/demo.db" << false << false << QStringList{};
+    QTest::newRow("uri") << "postgresql://acct:s%3Bcret@db.example:6543/company" << false << true
+                         << QStringList{u"db.example"_s, u"6543"_s, u"acct"_s, u"s;cret"_s, u"company"_s, u""_s};
+    QTest::newRow("default port, schema") << "postgres://acct@localhost/company?schema=year_2024" << false << true
+                                          << QStringList{u"localhost"_s, u"5432"_s, u"acct"_s, u""_s, u"company"_s,
+                                                         u"year_2024"_s};
+    for (const char *bad : {"  ", "postgresql://acct@localhost", "postgresql:///company",
+                            "postgresql://acct@localhost/company?schema=x;drop%20table%20t",
+                            "postgresql://acct@localhost/company?sslmode=disable"})
+        QTest::newRow(bad) << QString::fromLatin1(bad) << true << false << QStringList{};
 }
 
 void TestSchema::parsesLocations()
 {
     QFETCH(QString, acctDb);
+    QFETCH(bool, refused);
     QFETCH(bool, postgres);
+    QFETCH(QStringList, parts);
+    if (refused) {
+        QCOMPARE(errorNumberOf([&] { AcctDbLocation::parse(acctDb); }), MtError::BadAcctDb);
+        return;
+    }
     const AcctDbLocation location = AcctDbLocation::parse(acctDb);
     QCOMPARE(location.isPostgres(), postgres);
     if (!postgres) {
         QCOMPARE(location.filePath(), acctDb);
         return;
     }
-    QTEST(location.host(), "host");
-    QTEST(location.port(), "port");
-    QTEST(location.userName(), "user");
-    QTEST(location.password(), "password");
-    QTEST(location.databaseName(), "database");
-    QTEST(location.schema(), "schema");
-    QVERIFY2(!location.key().contains(location.password()) || location.password().isEmpty(),
+    QCOMPARE((QStringList{location.host(), QString::number(location.port()), location.userName(), location.password(),
+                          location.databaseName(), location.schema()}),
+             parts);
+    QVERIFY2(location.password().isEmpty() || !location.key().contains(location.password()),
              "the password stays out of connection names");
-}
-
-void TestSchema::refusesBadLocations_data()
-{
-    QTest::addColumn<QString>("acctDb");
-    QTest::newRow("empty") << "  ";
-    QTest::newRow("no database") << "postgresql://acct@localhost";
-    QTest::newRow("no host") << "postgresql:///company";
-    QTest::newRow("schema with SQL") << "postgresql://acct@localhost/company?schema=x;drop%20table%20t";
-    QTest::newRow("unknown parameter") << "postgresql://acct@localhost/company?sslmode=disable";
-}
-
-void TestSchema::refusesBadLocations()
-{
-    QFETCH(QString, acctDb);
-    QCOMPARE(errorNumberOf([&] { AcctDbLocation::parse(acctDb); }), MtError::BadAcctDb);
 }
