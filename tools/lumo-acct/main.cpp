@@ -18,11 +18,20 @@ int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("lumo-acct"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(LUMO_VERSION));
 
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Account-set administration. PATH is a SQLite file or "
-                                                    "postgresql://user:password@host:port/dbname[?schema=NAME]."));
+    parser.setApplicationDescription(QStringLiteral(
+        "Account-set administration. PATH is a SQLite file or postgresql://user:password@host:port/dbname[?schema=NAME].\n"
+        "\n"
+        "Commands:\n"
+        "  create   makes an empty account set at PATH (refused where one exists)\n"
+        "  migrate  brings an account set made by an older version up to this one\n"
+        "  demo     fills a new or empty account set at PATH with the demo company; --items and\n"
+        "           --warehouses add generated volume\n"
+        "  inspect  prints the account set's schema version, tables and row counts"));
     parser.addHelpOption();
+    parser.addVersionOption();
     parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("create | migrate | demo | inspect"));
     parser.addPositionalArgument(QStringLiteral("path"), QStringLiteral("the account set"));
     const QCommandLineOption itemsOption(QStringLiteral("items"), QStringLiteral("demo: generated items"),
@@ -49,6 +58,10 @@ int main(int argc, char *argv[])
     const int warehouses = parser.value(warehousesOption).toInt(&warehousesOk);
     if (!itemsOk || !warehousesOk || items < 0 || warehouses < 0) {
         err << "--items and --warehouses take whole numbers of 0 or more.\n";
+        return 2;
+    }
+    if (command != DemoCommand && (parser.isSet(itemsOption) || parser.isSet(warehousesOption))) {
+        err << "--items and --warehouses belong to the demo command.\n";
         return 2;
     }
     try {
