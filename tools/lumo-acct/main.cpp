@@ -11,6 +11,7 @@ const QString CreateCommand = QStringLiteral("create");
 const QString MigrateCommand = QStringLiteral("migrate");
 const QString DemoCommand = QStringLiteral("demo");
 const QString InspectCommand = QStringLiteral("inspect");
+const QString UsersCommand = QStringLiteral("users");
 
 } // namespace
 
@@ -25,22 +26,27 @@ int main(int argc, char *argv[])
         "Account-set administration. PATH is a SQLite file or postgresql://user:password@host:port/dbname[?schema=NAME].\n"
         "\n"
         "Commands:\n"
-        "  create   makes an empty account set at PATH (refused where one exists)\n"
+        "  create   makes an empty account set at PATH (refused where one exists) with its\n"
+        "           administrator, named by --admin\n"
         "  migrate  brings an account set made by an older version up to this one\n"
         "  demo     fills a new or empty account set at PATH with the demo company; --items and\n"
         "           --warehouses add generated volume\n"
-        "  inspect  prints the account set's schema version, tables and row counts"));
+        "  inspect  prints the account set's schema version, tables and row counts\n"
+        "  users    prints the names of the users who may log in, one per line"));
     parser.addHelpOption();
     parser.addVersionOption();
-    parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("create | migrate | demo | inspect"));
+    parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("create | migrate | demo | inspect | users"));
     parser.addPositionalArgument(QStringLiteral("path"), QStringLiteral("the account set"));
     const QCommandLineOption itemsOption(QStringLiteral("items"), QStringLiteral("demo: generated items"),
                                          QStringLiteral("N"), QStringLiteral("0"));
     const QCommandLineOption warehousesOption(QStringLiteral("warehouses"),
                                               QStringLiteral("demo: generated warehouses holding every generated item"),
                                               QStringLiteral("W"), QStringLiteral("0"));
+    const QCommandLineOption adminOption(QStringLiteral("admin"), QStringLiteral("create: the administrator's user name"),
+                                         QStringLiteral("NAME"), AcctCommands::DefaultAdministrator);
     parser.addOption(itemsOption);
     parser.addOption(warehousesOption);
+    parser.addOption(adminOption);
     parser.process(app);
 
     const QStringList args = parser.positionalArguments();
@@ -64,15 +70,21 @@ int main(int argc, char *argv[])
         err << "--items and --warehouses belong to the demo command.\n";
         return 2;
     }
+    if (command != CreateCommand && parser.isSet(adminOption)) {
+        err << "--admin belongs to the create command.\n";
+        return 2;
+    }
     try {
         if (command == CreateCommand)
-            AcctCommands::create(path, out);
+            AcctCommands::create(path, parser.value(adminOption), out);
         else if (command == MigrateCommand)
             AcctCommands::migrate(path, out);
         else if (command == DemoCommand)
             AcctCommands::demo(path, items, warehouses, out);
         else if (command == InspectCommand)
             AcctCommands::inspect(path, out);
+        else if (command == UsersCommand)
+            AcctCommands::users(path, out);
         else {
             err << "Unknown command: " << command << "\n" << parser.helpText();
             return 2;
